@@ -1,0 +1,95 @@
+#include "controls.h"
+
+#include "content.h"
+#include "fonts.h"
+#include "look.h"
+#include "twips.h"
+
+#include <QScrollBar>
+
+namespace orvalen {
+
+void TwipsPlaced::setLeftTwips(int left) { placeTwips(left, m_top); }
+void TwipsPlaced::setTopTwips(int top) { placeTwips(m_left, top); }
+
+void TwipsPlaced::placeTwips(int left, int top)
+{
+    m_left = left;
+    m_top = top;
+    m_widget->move(px(left), px(top));
+}
+
+TextLabel::TextLabel(QWidget *parent, const QString &name, int left, int top, int width,
+                     int height, const QFont &font, const QColor &ground, bool wrap)
+    : QLabel(parent), TwipsPlaced(this)
+{
+    setObjectName(name);
+    setTextFormat(Qt::PlainText); // blanks in captions are kept as they are
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(wrap);
+    setFont(font);
+    paintBackground(this, ground);
+    resize(pxSize(width, height));
+    placeTwips(left, top);
+}
+
+PicturePane::PicturePane(QWidget *parent, int left, int top) : QLabel(parent), TwipsPlaced(this)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(borderPixels);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::StrongFocus);
+    placeTwips(left, top);
+}
+
+void PicturePane::showPicture(const QString &file)
+{
+    m_file = file;
+    const QPixmap &picture = content::picture(file);
+    setPixmap(picture);
+    resize(picture.size() + QSize(2 * borderPixels, 2 * borderPixels));
+}
+
+ReadingPane::ReadingPane(QWidget *parent, int left, int top, int width, int height,
+                         ScrollBar scrollBar)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Text1"));
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFrameShape(QFrame::NoFrame);
+    setFont(sansSerif(8.25, true));
+    paintGrey(this);
+    paintGrey(viewport());
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(scrollBar == VerticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff);
+    setGeometry(pxRect(left, top, width, height));
+}
+
+void ReadingPane::showArticle(const QString &article)
+{
+    m_article = article;
+    QString shown = article;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(shown);
+    verticalScrollBar()->setValue(0);
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
+                        int top, int width, int height)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(defaultFont());
+    // Outside a dialog Qt presses a focused button on Enter only when it is
+    // an auto-default button; it becomes no default button by this.
+    button->setAutoDefault(true);
+    button->setDefault(false);
+    button->setGeometry(pxRect(left, top, width, height));
+    return button;
+}
+
+} // namespace orvalen

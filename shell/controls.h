@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace orvalen {
+
+// Left and Top are kept in twips as they were set, so that a read returns
+// the value just set (setting a base and adding an offset lands on base +
+// offset, to the twip); the control stands at the nearest pixel.
+class TwipsPlaced
+{
+public:
+    explicit TwipsPlaced(QWidget *widget) : m_widget(widget) {}
+    int leftTwips() const { return m_left; }
+    int topTwips() const { return m_top; }
+    void setLeftTwips(int left);
+    void setTopTwips(int top);
+    void placeTwips(int left, int top);
+
+private:
+    QWidget *m_widget;
+    int m_left = 0;
+    int m_top = 0;
+};
+
+// A fixed-size label on the window's ground: the heading and column heading
+// of a window, and the texts of a dialog.
+class TextLabel : public QLabel, public TwipsPlaced
+{
+public:
+    TextLabel(QWidget *parent, const QString &name, int left, int top, int width, int height,
+              const QFont &font, const QColor &ground, bool wrap);
+};
+
+// Shows one bitmap at its natural size inside a sunken border of two pixels
+// a side, and sizes itself to each new bitmap, keeping its top-left corner.
+class PicturePane : public QLabel, public TwipsPlaced
+{
+public:
+    PicturePane(QWidget *parent, int left, int top);
+
+    // file: a picture of the built-in content, e.g. "pac/Picture16.bmp".
+    void showPicture(const QString &file);
+    QString pictureFile() const { return m_file; }
+
+    static constexpr int borderPixels = 2;
+
+private:
+    QString m_file;
+};
+
+// The read-only reading pane. It keeps the article exactly as stored (CR LF
+// line ends) and shows it from its first line.
+class ReadingPane : public QPlainTextEdit
+{
+public:
+    enum ScrollBar { NoScrollBar, VerticalScrollBar };
+    ReadingPane(QWidget *parent, int left, int top, int width, int height, ScrollBar scrollBar);
+
+    void showArticle(const QString &article);
+    QString article() const { return m_article; }
+
+private:
+    QString m_article;
+};
+
+// A push button; Enter or Space presses it while it has the focus.
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
+                        int top, int width, int height);
+
+} // namespace orvalen

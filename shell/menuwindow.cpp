@@ -1,0 +1,43 @@
+#include "menuwindow.h"
+
+#include "look.h"
+#include "menubar.h"
+#include "twips.h"
+#include "windowsystem.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace orvalen {
+
+namespace {
+constexpr int windowLeft = 765;
+constexpr int windowTop = 630;
+constexpr int clientWidth = 8460;
+} // namespace
+
+MenuWindow::MenuWindow(WindowKind kind, int clientHeightTwips)
+    : m_kind(kind), m_client(new QWidget(this))
+{
+    setObjectName(windowName(kind));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Orvalen"));
+    setWindowIcon(programIcon());
+    paintGrey(this);
+    paintGrey(m_client);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    buildMenuBar(this);
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(px(windowLeft), px(windowTop) - menuHeight, px(clientWidth),
+                px(clientHeightTwips) + menuHeight);
+}
+
+void MenuWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    WindowSystem::instance().windowClosed(this);
+}
+
+} // namespace orvalen

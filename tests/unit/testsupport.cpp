@@ -1,0 +1,96 @@
+#include "testsupport.h"
+
+#include "shell/application.h"
+#include "shell/menuwindow.h"
+#include "shell/windowsystem.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+
+namespace orvalen::test {
+
+namespace {
+int g_programEnds = 0;
+int g_beeps = 0;
+} // namespace
+
+void setUp(QApplication &app)
+{
+    setUpApplication(app);
+    WindowSystem::instance().setProgramEnd([] { ++g_programEnds; });
+    WindowSystem::instance().setBeeper([] { ++g_beeps; });
+}
+
+int programEnds() { return g_programEnds; }
+int beeps() { return g_beeps; }
+void resetRecords() { g_programEnds = g_beeps = 0; }
+
+QWidget *open(WindowKind kind)
+{
+    QWidget *window = WindowSystem::instance().open(kind);
+    settle();
+    return window;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void closeAll()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<MenuWindow *>(window))
+            window->close();
+    settle();
+    resetRecords();
+}
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && (qobject_cast<MenuWindow *>(window) || qobject_cast<QDialog *>(window)))
+            windows.append(window);
+    return windows;
+}
+
+QWidget *current()
+{
+    const QList<QWidget *> open = WindowSystem::instance().openWindows();
+    if (open.size() != 1) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 menu windows open").arg(open.size())), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return open.front();
+}
+
+QAction *menuItem(QWidget *window, const char *name)
+{
+    return window->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+QPushButton *button(QWidget *window, const char *name)
+{
+    return window->findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+void whenDialogOpens(std::function<void(QWidget *dialog)> whileOpen)
+{
+    QTimer::singleShot(0, qApp, [whileOpen] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            // The exec loop may not have shown it yet: try once more.
+            QTimer::singleShot(10, qApp, [whileOpen] { whileOpen(QApplication::activeModalWidget()); });
+            return;
+        }
+        whileOpen(dialog);
+    });
+}
+
+} // namespace orvalen::test
