@@ -23,8 +23,7 @@ MenuWindow::MenuWindow(WindowKind kind, int clientHeightTwips)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Orvalen"));
     setWindowIcon(programIcon());
-    paintGrey(this);
-    paintGrey(m_client);
+    paintGrey(m_client); // the menu bar keeps the window system's colours
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
     buildMenuBar(this);

@@ -16,6 +16,18 @@ int g_programEnds = 0;
 int g_beeps = 0;
 } // namespace
 
+void quietPlatformWarnings()
+{
+    // The offscreen platform warns on every window it shows that it cannot
+    // pass size hints on; that says nothing about the program.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1String("propagateSizeHints")))
+                previous(type, context, message);
+        });
+}
+
 void setUp(QApplication &app)
 {
     setUpApplication(app);

@@ -14,6 +14,9 @@ namespace orvalen::test {
 // of the program recorded instead of performed.
 void setUp(QApplication &app);
 
+// Call from initTestCase, after QtTest has installed its message handler.
+void quietPlatformWarnings();
+
 // What the seams recorded since the last reset.
 int programEnds();
 int beeps();
