@@ -37,6 +37,12 @@ InfoDialog::InfoDialog(const DialogTable &table, QWidget *over)
     ok->setFocus();
 }
 
+void InfoDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    activateWindow(); // so that "OK" holds the focus from the opening
+}
+
 void InfoDialog::keyPressEvent(QKeyEvent *event)
 {
     // The dialog has no cancel button: Esc closes nothing.

@@ -96,12 +96,12 @@ void whenDialogOpens(std::function<void(QWidget *dialog)> whileOpen)
 {
     QTimer::singleShot(0, qApp, [whileOpen] {
         QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            // The exec loop may not have shown it yet: try once more.
-            QTimer::singleShot(10, qApp, [whileOpen] { whileOpen(QApplication::activeModalWidget()); });
-            return;
-        }
+        if (!dialog)
+            return; // no modal dialog opened: the caller's check fails
         whileOpen(dialog);
+        // A failed check returns early: never leave the modal loop running.
+        if (dialog->isVisible())
+            dialog->close();
     });
 }
 
