@@ -37,7 +37,7 @@ test-sanitize:
 
 bench: build
 	@tools/setup/packages.sh $(TEST_PACKAGES)
-	./$(BUILD)/orvalen-bench
+	bench/run.sh $(BUILD)
 
 # Authoring steps: the pictures and the README's screenshot are committed,
 # so building the program needs neither.

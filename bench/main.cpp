@@ -1,0 +1,2 @@
+// Placeholder until the benchmarks land.
+int main() { return 0; }
