@@ -42,7 +42,7 @@ AreaWindow::AreaWindow(const AreaTable &table)
 
     buildColumn();
     buildDedicationButton();
-    setTabOrder();
+    applyTabOrder();
 }
 
 void AreaWindow::buildColumn()
@@ -86,7 +86,7 @@ void AreaWindow::buildDedicationButton()
     });
 }
 
-void AreaWindow::setTabOrder()
+void AreaWindow::applyTabOrder()
 {
     QWidget *previous = nullptr;
     for (const char *name : m_table.tabOrder) {

@@ -34,7 +34,7 @@ public:
 private:
     void buildColumn();
     void buildDedicationButton();
-    void setTabOrder();
+    void applyTabOrder();
 
     const AreaTable &m_table;
     TextLabel *m_heading;

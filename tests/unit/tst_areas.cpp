@@ -219,6 +219,8 @@ private slots:
     void topicSwitch();
     void topicSwitchDependsOnItsRowAlone_data();
     void topicSwitchDependsOnItsRowAlone();
+    void picturePaneReachingIntoTheReadingPane_data();
+    void picturePaneReachingIntoTheReadingPane();
     void readingPaneBackAtFirstLine();
     void headingKeepsTopAndSize();
 
@@ -338,6 +340,7 @@ void AreasTest::topicSwitch()
     QCOMPARE(now.headingLeft, want.headingLeft);
     QCOMPARE(now.headingGeometry.topLeft(), QPoint(px(want.headingLeft), window->heading()->y()));
     QCOMPARE(now.heading, QString::fromLatin1(want.heading));
+    QVERIFY(QFontMetrics(window->heading()->font()).horizontalAdvance(now.heading) <= now.headingGeometry.width());
     QCOMPARE(now.article, content::article(QString::fromLatin1(want.article)));
     QVERIFY(!now.article.isEmpty());
     QCOMPARE(window->reading()->toPlainText(), QString(now.article).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -368,6 +371,34 @@ void AreasTest::topicSwitchDependsOnItsRowAlone()
             press(window, QString::fromLatin1(expectedRows[i].button));
     press(window, name);
     QCOMPARE(shown(window), first);
+}
+
+void AreasTest::picturePaneReachingIntoTheReadingPane_data()
+{
+    QTest::addColumn<WindowKind>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("overlapTwips");
+    QTest::newRow("Western Europe") << WindowKind::frmeur << "Command3" << 330;
+    QTest::newRow("The Holocaust") << WindowKind::frmaft << "Command2" << 15;
+    QTest::newRow("N-Z slot 5") << WindowKind::frmperb << "Command5" << 210;
+    QTest::newRow("Return to the Philippines: 30 twips clear") << WindowKind::frmpac << "Command4" << -30;
+    QTest::newRow("Battle of Britain: 45 twips clear") << WindowKind::frmeur << "Command4" << -45;
+}
+
+// Neither control moves to make room; the reading pane stays in front, so
+// that no line of the article is hidden.
+void AreasTest::picturePaneReachingIntoTheReadingPane()
+{
+    QFETCH(WindowKind, window);
+    QFETCH(QString, button);
+    QFETCH(int, overlapTwips);
+    auto *area = test::open<AreaWindow>(window);
+    press(area, button);
+    const QRect reading = area->reading()->geometry();
+    QCOMPARE(reading, pxRect(0, 3960, 8415, 1935));
+    QCOMPARE(area->picture()->geometry().bottom() + 1 - reading.top(), overlapTwips / 15);
+    const QList<QWidget *> order = area->client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(order.indexOf(area->reading()) > order.indexOf(area->picture()));
 }
 
 void AreasTest::readingPaneBackAtFirstLine()

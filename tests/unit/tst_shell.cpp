@@ -31,6 +31,7 @@ private slots:
     void decodesWindows1252_data();
     void decodesWindows1252();
 
+    void standInFontIsInstalled();
     void mainWindowLayout();
     void mainWindowReadingPane();
     void mainWindowKeepsItsLayoutWhenResized();
@@ -86,6 +87,15 @@ void ShellTest::decodesWindows1252()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(decodeWindows1252(bytes), text);
+}
+
+void ShellTest::standInFontIsInstalled()
+{
+    // Without it every caption and article line would measure differently.
+    for (bool bold : {false, true})
+        QCOMPARE(QFontInfo(sansSerif(8.25, bold)).family(), standInFamily());
+    QCOMPARE(QFontInfo(QApplication::font()).family(), standInFamily());
+    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), 11);
 }
 
 void ShellTest::mainWindowLayout()
