@@ -1,0 +1,89 @@
+"""The main window as the window system sees it, and the ways out of the
+program."""
+
+import re
+import subprocess
+import unittest
+
+from orvalen_x import (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, MAIN_HEIGHT, AREA_HEIGHT,
+                       OrvalenTest, key, menu_keys)
+
+
+def xwininfo(window):
+    out = subprocess.run(["xwininfo", "-id", str(window.id)], check=True, text=True,
+                         stdout=subprocess.PIPE, timeout=10).stdout
+    def field(name):
+        return int(re.search(r"^\s*%s:\s*(-?\d+)" % re.escape(name), out, re.M).group(1))
+    title = re.search(r'xwininfo: Window id: \S+ "(.*)"', out).group(1)
+    return (title, field("Absolute upper-left X"), field("Absolute upper-left Y"),
+            field("Width"), field("Height"), "IsViewable" in out)
+
+
+class MainWindowPlace(OrvalenTest):
+    def test_title_and_client_area(self):
+        title, x, y, width, height, viewable = xwininfo(self.main)
+        self.assertEqual(title, "Orvalen")
+        self.assertTrue(viewable)
+        menu_height = height - MAIN_HEIGHT
+        self.assertGreater(menu_height, 10, "no room for a menu bar")
+        self.assertLess(menu_height, 40, "menu bar too tall")
+        self.assertEqual((x, y + menu_height, width), (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH))
+
+    def test_area_window_stands_at_the_same_place(self):
+        pacific = self.choose("pacific")
+        _, x, y, width, height, _ = xwininfo(pacific)
+        menu_height = height - AREA_HEIGHT
+        self.assertEqual((x, y + menu_height, width), (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH))
+        self.assertEqual(menu_height, self.main.height - MAIN_HEIGHT,
+                         "the menu bar is as high on every window")
+
+    def test_begin_on_the_main_window_changes_nothing(self):
+        before = self.client_shot()
+        self.press("alt+f", "Return")
+        self.app.wait_no_popup()
+        after = self.client_shot(quiet=0.5)
+        windows = self.app.menu_windows()
+        self.assertEqual([w.id for w in windows], [self.main.id], "the same X window stays")
+        self.assertSameImage(after, before, "the main window's client area")
+
+
+class WaysOut(OrvalenTest):
+    """Every way out ends the program with status 0, from any window."""
+
+    WAYS = [
+        ("File menu, access key x", ["alt+f", "x"]),
+        ("File menu, Down and Enter", ["alt+f", "Down", "Return"]),
+        ("close through the window system", None),
+    ]
+    WINDOWS = [("frmMain", None), ("frmpac", "pacific"), ("frmnat", "nations"),
+               ("frmperb", "perb")]
+
+    def test_every_way_out_from_every_window(self):
+        first = True
+        for kind, item in self.WINDOWS:
+            for way, keys in self.WAYS:
+                with self.subTest(window=kind, way=way):
+                    if not first:
+                        self.restart()
+                    first = False
+                    window = self.app.current()
+                    if item:
+                        window = self.choose(item)
+                    if keys is None:
+                        self.app.delete(window)
+                    else:
+                        self.press(*keys, window=window)
+                    self.assertEqual(self.app.wait_exit(), 0)
+                    self.assertEqual(self.app.cores(), [])
+
+    def test_a_window_switch_does_not_end_the_program(self):
+        window = self.main
+        for item, on in [("nations", "frmMain"), ("begin", "frmnat"), ("pacific", "frmMain"),
+                         ("aftermath", "frmpac")]:
+            window = self.choose(item, on)
+        self.assertTrue(self.app.running())
+        self.assertEqual(len(self.app.menu_windows()), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
