@@ -260,12 +260,23 @@ def key(*keys):
     xdotool("key", "--delay", "40", *keys)
 
 
-def click(x, y, button=1):
-    xdotool("mousemove", "--sync", x, y, "click", button)
+def pointer():
+    out = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, text=True,
+                         stdout=subprocess.PIPE, timeout=TIMEOUT).stdout
+    values = dict(line.split("=", 1) for line in out.split())
+    return int(values["X"]), int(values["Y"])
 
 
 def move(x, y):
-    xdotool("mousemove", "--sync", x, y)
+    """Moves the pointer and waits until it stands there (mousemove --sync
+    waits for ever when it is there already)."""
+    xdotool("mousemove", x, y)
+    wait_for(lambda: pointer() == (x, y), what="the pointer at %d,%d" % (x, y))
+
+
+def click(x, y, button=1):
+    move(x, y)
+    xdotool("click", button)
 
 
 def park_pointer():
@@ -339,6 +350,46 @@ def save_failure_shot(name):
     except Exception:  # the shot is only a help
         return None
     return path
+
+
+def pane_faults(shot, left, top, width, height):
+    """What is wrong with a picture pane expected at (left, top), size
+    width x height pixels, in a screenshot of a client area: a two-pixel
+    sunken border (its top and left edge darker than its bottom and right
+    edge, both unlike the ground), something drawn inside, and the grey
+    ground just outside."""
+    faults = []
+    right, bottom = left + width - 1, top + height - 1
+    pixel = shot.getpixel
+
+    def line(points):
+        return [pixel(p) for p in points if 0 <= p[0] < shot.width and 0 <= p[1] < shot.height]
+
+    outside = (line((x, top - 1) for x in range(left - 1, right + 2))
+               + line((x, bottom + 1) for x in range(left - 1, right + 2))
+               + line((left - 1, y) for y in range(top, bottom + 1))
+               + line((right + 1, y) for y in range(top, bottom + 1)))
+    not_grey = sum(1 for p in outside if p != GREY)
+    if not_grey:
+        faults.append("%d of %d pixels just outside are not the grey ground"
+                      % (not_grey, len(outside)))
+    dark = set(line((x, y) for y in (top, top + 1) for x in range(left, right - 1))
+               + line((x, y) for x in (left, left + 1) for y in range(top, bottom - 1)))
+    light = set(line((x, y) for y in (bottom - 1, bottom) for x in range(left + 2, right + 1))
+                + line((x, y) for x in (right - 1, right) for y in range(top + 2, bottom + 1)))
+    if len(dark) != 1 or GREY in dark:
+        faults.append("top and left edge not one colour unlike the ground: %s" % sorted(dark)[:4])
+    if len(light) != 1 or GREY in light:
+        faults.append("bottom and right edge not one colour unlike the ground: %s"
+                      % sorted(light)[:4])
+    if len(dark) == 1 and len(light) == 1 and sum(next(iter(dark))) >= sum(next(iter(light))):
+        faults.append("the border is not sunken: top-left %s, bottom-right %s"
+                      % (next(iter(dark)), next(iter(light))))
+    if width > 4 and height > 4:
+        inside = shot.crop((left + 2, top + 2, right - 1, bottom - 1))
+        if inside.getcolors(1) is not None and inside.getpixel((0, 0)) == GREY:
+            faults.append("nothing drawn inside the pane")
+    return faults
 
 
 # --- the program ---------------------------------------------------------------
