@@ -57,12 +57,13 @@ def mercator_lat(y):
 
 class Map:
     def __init__(self, size, lon1, lon2, lat_mid=None, lat1=None, res="i",
-                 scale=4, projection="M"):
+                 scale=4, projection="M", parallel=0.0):
         self.w, self.h = size
         self.lon1, self.lon2 = lon1, lon2
         self.scale = scale
         self.res = res
         self.projection = projection
+        self.parallel = parallel
         span = math.radians(lon2 - lon1)
         if projection == "M":
             yspan = span * self.h / self.w
@@ -73,7 +74,7 @@ class Map:
             self.y1, self.y2 = y1, y1 + yspan
             self.lat1, self.lat2 = mercator_lat(self.y1), mercator_lat(self.y2)
         else:
-            latspan = (lon2 - lon1) * self.h / self.w
+            latspan = (lon2 - lon1) * math.cos(math.radians(parallel)) * self.h / self.w
             self.lat1 = lat1 if lat1 is not None else lat_mid - latspan / 2
             self.lat2 = self.lat1 + latspan
         self.big = None
@@ -94,7 +95,7 @@ class Map:
 
     # -- the ground ---------------------------------------------------------
     def base(self, fills=(), borders=True, land=LAND, sea=SEA, lakes=True,
-             rivers=None, extra=None):
+             rivers=None, extra=None, outline=None):
         """GMT draws sea, land, the listed country fills ((codes, rgb) with
         DCW codes such as "DE,AT") and the modern borders (thin) if asked."""
         win = self.w / 100.0
@@ -102,7 +103,7 @@ class Map:
         region = "%.5f/%.5f/%.5f/%.5f" % (self.lon1, self.lon2, self.lat1, self.lat2)
         proj = ("-JM%.4fi" if self.projection == "M" else "-JQ%.4fi") % win
         if self.projection == "Q":
-            proj = "-JQ%.4f/%.4fi" % ((self.lon1 + self.lon2) / 2, win)
+            proj = "-JQ%.4f/%.4f/%.4fi" % ((self.lon1 + self.lon2) / 2, self.parallel, win)
         rgb = lambda c: "%d/%d/%d" % c
         with tempfile.TemporaryDirectory() as tmp:
             env = dict(os.environ, GMT_SESSION_NAME="orvalen%d" % os.getpid(),
@@ -118,6 +119,8 @@ class Map:
                 cmds.append(["gmt", "coast", "-D" + self.res, "-E%s+g%s" % (codes, rgb(colour))])
             if rivers:
                 cmds.append(["gmt", "coast", "-D" + self.res, "-I%s/%.2fp,%s" % (rivers[0], rivers[1], rgb(SEA))])
+            if outline:
+                cmds.append(["gmt", "coast", "-D" + self.res, "-E%s+p0.35p,110/105/95" % outline])
             if borders:
                 cmds.append(["gmt", "coast", "-D" + self.res, "-N1/0.35p,110/105/95"])
             cmds.append(["gmt", "coast", "-D" + self.res, "-W1/0.4p," + rgb(COAST)])
@@ -134,6 +137,43 @@ class Map:
         self.big = image
         self.draw = ImageDraw.Draw(self.big)
         return self
+
+    def mask(self, codes=None):
+        """A mask (L image at the large size) of the land, or of the
+        countries listed by DCW codes."""
+        win, hin = self.w / 100.0, self.h / 100.0
+        region = "%.5f/%.5f/%.5f/%.5f" % (self.lon1, self.lon2, self.lat1, self.lat2)
+        if self.projection == "M":
+            proj = "-JM%.4fi" % win
+        else:
+            proj = "-JQ%.4f/%.4f/%.4fi" % ((self.lon1 + self.lon2) / 2, self.parallel, win)
+        ground = ["gmt", "coast", "-R" + region, proj, "-D" + self.res, "-X0", "-Y0", "-Sblack"]
+        if codes is None:
+            draws = [ground + ["-Gwhite"]]
+        else:
+            draws = [ground + ["-Gblack"], ["gmt", "coast", "-D" + self.res, "-E%s+gwhite" % codes]]
+        with tempfile.TemporaryDirectory() as tmp:
+            env = dict(os.environ, GMT_SESSION_NAME="orvalenm%d" % os.getpid(),
+                       GMT_TMPDIR=tmp, GMT_USERDIR=tmp)
+            cmds = ([["gmt", "begin", os.path.join(tmp, "mask"), "png", "E%d,A" % (100 * self.scale)],
+                     ["gmt", "set", "PS_MEDIA", "%.4fix%.4fi" % (win, hin), "PROJ_ELLIPSOID", "Sphere"]]
+                    + draws + [["gmt", "end"]])
+            for cmd in cmds:
+                subprocess.run(cmd, check=True, env=env, cwd=tmp)
+            image = Image.open(os.path.join(tmp, "mask.png")).convert("L")
+            image.load()
+        want = (self.w * self.scale, self.h * self.scale)
+        if image.size != want:
+            image = image.resize(want, Image.LANCZOS)
+        return image.point(lambda v: 255 if v > 127 else 0)
+
+    def fill_within(self, points, colour, mask):
+        """Fill a polygon, only where the mask is set (e.g. on land)."""
+        from PIL import ImageChops
+        shape = Image.new("L", self.big.size, 0)
+        ImageDraw.Draw(shape).polygon(self.pts(points), fill=255)
+        self.big.paste(Image.new("RGB", self.big.size, colour), (0, 0),
+                       ImageChops.multiply(shape, mask))
 
     # -- shapes, at the large size -----------------------------------------
     def pts(self, points):
@@ -253,22 +293,26 @@ class Map:
         self.fdraw.text((x0 + 4 - l, y0 + 3 - t), s, font=f, fill=INK)
         return (x0, y0, x0 + tw + 7, y0 + th + 5)
 
-    def legend(self, x0, y0, items, size=9, width=None, swatch=9):
-        """items: (kind, colour, text): kind "fill", "line", "dash", "arrow", "dot"."""
+    def legend(self, x0, y0, items, size=9, width=None, swatch=9, cols=1):
+        """items: (kind, colour, text): kind "fill", "line", "dash", "arrow",
+        "dot"; laid out in `cols` columns. Negative x0/y0 count from the
+        right/bottom edge."""
         f = font(size)
         lh = size + 3
+        rows = (len(items) + cols - 1) // cols
         tw = max(self.fdraw.textlength(t, font=f) for _, _, t in items)
-        w = width or int(swatch + 8 + tw)
-        h = lh * len(items) + 4
+        cw = int(swatch + 9 + tw)
+        w = width or cw * cols + 2
+        h = lh * rows + 4
         if x0 < 0:
             x0 = self.w + x0 - w
         if y0 < 0:
             y0 = self.h + y0 - h
         self.fdraw.rectangle((x0, y0, x0 + w, y0 + h), fill=(250, 248, 240), outline=(60, 60, 60))
         for i, (kind, colour, t) in enumerate(items):
-            yy = y0 + 3 + i * lh
+            yy = y0 + 3 + (i % rows) * lh
             cy = yy + lh // 2 - 1
-            sx = x0 + 3
+            sx = x0 + 3 + (i // rows) * cw
             if kind == "fill":
                 self.fdraw.rectangle((sx, yy + 1, sx + swatch, yy + lh - 3), fill=colour, outline=(90, 90, 90))
             elif kind == "line":
