@@ -5,6 +5,7 @@
 #include "look.h"
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace orvalen {
@@ -78,16 +79,23 @@ void ReadingPane::showArticle(const QString &article)
     verticalScrollBar()->setValue(0);
 }
 
+void PushButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
                         int top, int width, int height)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new PushButton(caption, parent);
     button->setObjectName(name);
     button->setFont(defaultFont());
-    // Outside a dialog Qt presses a focused button on Enter only when it is
-    // an auto-default button; it becomes no default button by this.
-    button->setAutoDefault(true);
-    button->setDefault(false);
+    button->setAutoDefault(false); // in a dialog too: no button there is a default one
     button->setGeometry(pxRect(left, top, width, height));
     return button;
 }

@@ -66,7 +66,17 @@ private:
     QString m_article;
 };
 
-// A push button; Enter or Space presses it while it has the focus.
+// A push button that is never a default button: Enter, like Space,
+// presses it only while it has the focus.
+class PushButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
                         int top, int width, int height);
 

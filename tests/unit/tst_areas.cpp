@@ -222,6 +222,8 @@ private slots:
     void picturePaneReachingIntoTheReadingPane_data();
     void picturePaneReachingIntoTheReadingPane();
     void readingPaneBackAtFirstLine();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
     void headingKeepsTopAndSize();
 
     void crossAreaButtons_data();
@@ -413,6 +415,29 @@ void AreasTest::readingPaneBackAtFirstLine()
     bar->setValue(bar->maximum());
     press(window, QStringLiteral("Command1")); // the same article again
     QCOMPARE(bar->value(), 0);
+}
+
+void AreasTest::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void AreasTest::keysPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto *window = test::open<AreaWindow>(WindowKind::frmpac);
+    QPushButton *midway = test::button(window, "Command2");
+    midway->setFocus();
+    QTest::keyClick(midway, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window->heading()->text(), QStringLiteral("Midway"));
+    // Enter presses no other button: there is no default button.
+    QTest::keyClick(window->reading(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window->heading()->text(), QStringLiteral("Midway"));
 }
 
 void AreasTest::headingKeepsTopAndSize()
