@@ -76,6 +76,16 @@ def wait_for(predicate, timeout=TIMEOUT, interval=0.03, what="condition"):
         time.sleep(interval)
 
 
+def holds(predicate, seconds=0.6, interval=0.05):
+    """True if predicate stays true for the whole time (for "nothing happens")."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not predicate():
+            return False
+        time.sleep(interval)
+    return bool(predicate())
+
+
 # --- Xlib through ctypes -------------------------------------------------
 
 class _XWindowAttributes(ctypes.Structure):
