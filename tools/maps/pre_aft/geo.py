@@ -27,7 +27,7 @@ def outline(code):
     path = os.path.join(CACHE, code + ".txt")
     if not os.path.exists(path):
         text = subprocess.run(["gmt", "coast", "-E" + code, "-M"], check=True,
-                              capture_output=True, text=True).stdout
+                              capture_output=True, text=True, cwd=CACHE).stdout
         with open(path, "w") as f:
             f.write(text)
     with open(path) as f:
