@@ -163,7 +163,7 @@ def main():
     f9 = font("cond", 10)
     fb = font("condbold", 10)
     # State names (few, in capitals).
-    for text, lon, lat in (("GERMANY", 10.3, 51.4), ("FRANCE", 1.8, 46.8),
+    for text, lon, lat in (("GERMANY", 12.4, 52.0), ("FRANCE", 1.8, 46.8),
                            ("RUSSIA", 33.0, 55.5), ("AUSTRIA-", 19.0, 48.6),
                            ("HUNGARY", 19.4, 47.35),
                            ("OTTOMAN", 35.5, 40.0), ("EMPIRE", 35.5, 39.0), ("ITALY", 14.2, 41.3),
