@@ -267,7 +267,7 @@ def xdotool(*args):
 
 def key(*keys):
     """Real key strokes (XTEST) to whichever window holds the focus."""
-    xdotool("key", "--delay", "40", *keys)
+    xdotool("key", "--delay", "20", *keys)
 
 
 def pointer():
@@ -440,10 +440,13 @@ class Orvalen:
         self.process = subprocess.Popen([*wrapper, BINARY], cwd=self.cwd, env=env,
                                         stdin=subprocess.DEVNULL, stdout=self._out,
                                         stderr=self._err, start_new_session=True)
+        self.wrapper = tuple(wrapper)
         self.x = xserver()
 
     # processes
     def pids(self):
+        if not self.wrapper:
+            return {self.process.pid}
         parents = _children()
         found, todo = set(), [self.process.pid]
         while todo:
