@@ -156,10 +156,14 @@ def main():
         x, y = proj(lon, lat)
         text_halo(d, (x, y), text, fb, DARK, WHITE, anchor="mm")
     for text, lon, lat, anchor in (("Danzig", 18.2, 54.6, "rb"),
-                                   ("Corridor", 17.9, 53.9, "rm")):
+                                   ("Corridor", 16.9, 53.75, "rm")):
         x, y = proj(lon, lat)
         text_halo(d, (x, y), text, f9, BLACK, DANZIG_C if text == "Danzig" else WHITE,
                   anchor=anchor)
+    # Leader from the label into the corridor.
+    x1, y1 = proj(16.95, 53.75)
+    x2, y2 = proj(17.65, 53.75)
+    d.line((x1 + 1, y1, x2, y2), fill=BLACK)
     fn = font("bold", 10)
     for num, lon, lat in NUMBERS:
         x, y = proj(lon, lat)
