@@ -3,7 +3,7 @@ a round medallion of radius r about (cx, cy) on a supersampled canvas."""
 
 import math
 
-from flags import (GOLD, RED, WHITE, FR_RED, JP_RED, US_BLUE, US_RED, _band,
+from flags import (GOLD, RED, WHITE, FR_BLUE, FR_RED, JP_RED, US_BLUE, US_RED, _band,
                    crown_shape, cross_of_lorraine, hammer_sickle, star_points)
 
 SILVER = (222, 224, 230)
@@ -177,8 +177,8 @@ def e_us_president(d, cx, cy, r):
 
 
 def e_free_french(d, cx, cy, r):
-    cross_of_lorraine(d, cx, cy - r * 0.08, r * 1.1, FR_RED)
-    stars_row(d, cx, cy + r * 0.66, 2, r * 0.1, r * 0.3, SILVER)
+    cross_of_lorraine(d, cx, cy - r * 0.1, r * 1.05, FR_RED)
+    stars_row(d, cx, cy + r * 0.64, 2, r * 0.14, r * 0.36, FR_BLUE)
 
 
 def e_reich_marshal(d, cx, cy, r):
