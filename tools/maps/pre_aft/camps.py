@@ -63,8 +63,8 @@ OVERRIDES = [
     # the Wartheland, East Upper Silesia, Zichenau and Suwalki).
     (REICH, [(14.0, 55.5), (24.0, 55.5), (24.0, 53.75), (22.6, 53.6), (22.2, 53.2),
              (21.9, 53.0), (21.5, 52.7), (21.0, 52.5), (20.4, 52.45), (20.2, 52.35),
-             (19.7, 52.25), (19.9, 52.0), (19.8, 51.75), (19.4, 51.5), (19.2, 51.05),
-             (19.0, 50.95), (19.3, 50.7), (19.7, 50.4), (19.6, 50.2), (19.5, 49.9),
+             (19.7, 52.25), (19.9, 52.0), (19.8, 51.75), (19.4, 51.5), (19.25, 51.1),
+             (19.0, 51.0), (18.98, 50.85), (19.05, 50.7), (19.35, 50.6), (19.7, 50.4), (19.6, 50.2), (19.5, 49.9),
              (19.45, 49.4), (14.0, 49.4)], ["PL"]),
     # The Bialystok district, under East Prussian rule from 1941.
     (OCC, [(21.9, 53.0), (22.2, 53.2), (22.6, 53.6), (24.0, 53.75), (24.0, 52.3),
@@ -79,13 +79,19 @@ OVERRIDES = [
 ]
 
 
-def main():
+def territory():
+    """The projection and the state of every pixel."""
     proj = geo.Conic(17, 47, 54, (8.2, 47.2, 26.4, 55.0), (W, MAP_H))
     proj.offset = (-8, TITLE_H)
     terr = geo.Territory(proj, (W, H))
     terr.paint_countries(COUNTRIES)
     for state, poly, codes in OVERRIDES:
         terr.override(state, poly, codes)
+    return proj, terr
+
+
+def main():
+    proj, terr = territory()
 
     img = Image.new("RGB", (W, H), SEA_C)
     px = img.load()

@@ -124,13 +124,19 @@ SARAJEVO = (18.41, 43.86)
 ADVANCE = [(6.2, 50.8), (4.6, 50.5), (3.4, 49.8), (3.2, 49.05)]
 
 
-def main():
+def territory():
+    """The projection and the state of every pixel."""
     proj = geo.Conic(14, 40, 58, (-10.0, 38.0, 40.0, 60.0), (W, H - 27))
     proj.offset = (8, 6)
     terr = geo.Territory(proj, (W, H))
     terr.paint_countries(COUNTRIES)
     for state, poly, codes in OVERRIDES:
         terr.override(state, poly, codes)
+    return proj, terr
+
+
+def main():
+    proj, terr = territory()
 
     img = Image.new("RGB", (W, H), SEA_C)
     px = img.load()

@@ -109,7 +109,8 @@ KEY = ["1 Saar  1935", "2 Rhineland  1936", "3 Austria  1938",
        "4 Sudetenland  1938", "5 Bohemia-Moravia  1939", "6 Memel  1939"]
 
 
-def main():
+def territory():
+    """The projection and the state of every pixel."""
     proj = geo.Conic(17, 44, 56, (4.0, 44.0, 30.0, 59.6), (W, H - KEY_H))
     terr = geo.Territory(proj, (W, H))
     mapping = dict(COUNTRIES)
@@ -119,9 +120,14 @@ def main():
     for state, poly, codes in OVERRIDES:
         terr.override(state, poly, codes)
     # The Sudetenland: the German-speaking border belt of Bohemia and
-    # Moravia, some 30 km deep, ceded in October 1938.
-    belt = terr.distance_to({GER, AUT, SAAR}, max(2, round(30 / proj.km_per_px())))
+    # Moravia, some 40 km deep, ceded in October 1938.
+    belt = terr.distance_to({GER, AUT, SAAR}, max(2, round(40 / proj.km_per_px())))
     terr.recolour(SUD, lambda x, y, s: s == BOH and (x, y) in belt)
+    return proj, terr
+
+
+def main():
+    proj, terr = territory()
 
     img = Image.new("RGB", (W, H), SEA_C)
     px = img.load()

@@ -175,8 +175,8 @@ class Territory:
         return out
 
     def distance_to(self, ids, limit):
-        """Map (x, y) -> grid distance (px, <= limit) to the nearest pixel
-        whose id is in `ids`."""
+        """Map (x, y) -> distance in pixels (<= limit; a diagonal step counts
+        as one) to the nearest pixel whose id is in `ids`."""
         px = self.img.load()
         w, h = self.size
         frontier = [(x, y) for y in range(h) for x in range(w) if px[x, y] in ids]
@@ -184,7 +184,8 @@ class Territory:
         for d in range(1, limit + 1):
             nxt = []
             for x, y in frontier:
-                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1),
+                               (1, 1), (1, -1), (-1, 1), (-1, -1)):
                     q = (x + dx, y + dy)
                     if 0 <= q[0] < w and 0 <= q[1] < h and q not in dist:
                         dist[q] = d
