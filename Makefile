@@ -45,7 +45,7 @@ pictures:
 	@tools/setup/packages.sh $(PICTURE_PACKAGES)
 	tools/maps/make-pictures.sh
 	tools/cards/make-pictures.sh
-	cd tools/maps/pre_aft && python3 -m unittest -q test_borders
+	cd tools/maps/pre_aft && /usr/bin/python3 -m unittest -q test_borders
 
 screenshot: build
 	@tools/setup/packages.sh $(PICTURE_PACKAGES)
