@@ -28,6 +28,7 @@ def europe_1939():
                   ("RU,BY,UA,GE,AM,AZ", USSR), ("MD", NEUTRAL)],
            borders=False, outline=SAME_SINCE_1939)
     land = m.mask()
+    m.fill_within(B.CARPATHIANS_TO_DNIESTER, NEUTRAL, land)
     m.fill_within(B.POLAND_1939, ALLIES, land)
     m.fill_within(B.GERMANY_1937_EAST, GERMANY, land)
     m.fill_within(B.EAST_PRUSSIA, GERMANY, land)
