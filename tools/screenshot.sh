@@ -5,12 +5,13 @@ set -euo pipefail
 binary=$1
 out=$2
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
+server=$!
 read -r display <&3
 export DISPLAY=:$display
 "$binary" &
 program=$!
-trap 'kill $program 2>/dev/null; pkill -f "Xvfb -displayfd 1 -screen 0 1024x768x24" 2>/dev/null || true' EXIT
+trap 'kill $program $server 2>/dev/null || true' EXIT
 
 window=""
 for _ in $(seq 50); do
