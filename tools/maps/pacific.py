@@ -129,7 +129,7 @@ def islands():
              (134.4, 7.0)], NAVY, width=2.2)
     places = [
         ("Guadalcanal Aug 42", 160.0, -9.5, -2, 5, "ma"),
-        ("Buna", 148.3, -8.7, 3, 3, "la"),
+        ("Buna", 148.3, -8.7, -3, 3, "ra"),
         ("Lae", 147.0, -6.7, -4, 1, "rm"),
         ("Hollandia Apr 44", 140.7, -2.5, 0, -4, "mb"),
         ("Rabaul", 152.2, -4.2, 3, -4, "lb"),
@@ -147,7 +147,7 @@ def islands():
     m.finish()
     for name, lon, lat, dx, dy, anchor in places:
         m.label(lon, lat, name, dx=dx, dy=dy, anchor=anchor, size=9)
-    m.label(144, -6.3, "NEW GUINEA", anchor="mm", size=8, bold=True, halo=None)
+    m.label(142.3, -4.8, "NEW GUINEA", anchor="mm", size=8, bold=True, halo=None)
     m.label(162, -5.2, "Solomons", anchor="mm", size=9, italic=True)
     m.label(137.5, -15.0, "AUSTRALIA", anchor="mm", size=8, bold=True, halo=None)
     m.title("Island campaigns 1942-44", size=10, where="top")
@@ -186,14 +186,15 @@ def philippines():
     m.label(120.57, 14.38, "May 42", dx=-3, dy=13, anchor="rt", size=9)
     m.label(121.2, 16.9, "LUZON", anchor="mm", size=9, bold=True, halo=None)
     m.label(124.75, 10.85, "Leyte", dx=-3, anchor="rm", size=9, bold=True)
-    m.text(m.w - 3, 163, "Leyte Gulf", anchor="ra", size=9)
+    m.text(m.w - 3, 159, "Leyte", anchor="ra", size=9)
+    m.text(m.w - 3, 168, "Gulf", anchor="ra", size=9)
     m.label(124.6, 7.6, "MINDANAO", anchor="mm", size=8, bold=True, halo=None)
     m.label(115.7, 9.7, "Kurita", anchor="lb", size=9, fill=kurita)
     m.label(118.0, 7.1, "Nishimura", anchor="la", size=9, fill=kurita)
     m.label(126.2, 16.0, "Halsey", anchor="rm", size=9, fill=US)
     m.text(m.w - 3, 27, "Ozawa", anchor="ra", size=9, fill=kurita)
-    m.text(m.w - 3, 176, "landing", anchor="ra", size=9, fill=US)
-    m.text(m.w - 3, 186, "20 Oct", anchor="ra", size=9, fill=US)
+    m.text(m.w - 3, 181, "landing", anchor="ra", size=9, fill=US)
+    m.text(m.w - 3, 191, "20 Oct", anchor="ra", size=9, fill=US)
     m.title("Leyte Gulf 1944", size=10, where="topright")
     m.text(3, 44, "battles 24-25 Oct", size=9)
     m.legend(3, 3, [("fill", (250, 210, 0), "battle"), ("arrow", kurita, "Japanese"),
