@@ -186,8 +186,8 @@ def battle_of_britain():
     m.text(m.w - 3, 34, "from Norway", anchor="ra", size=9, fill=lf)
     m.text(m.w - 3, 44, "and Denmark", anchor="ra", size=9, fill=lf)
     m.title("Battle of Britain, July-October 1940", size=10, where="top")
-    m.legend(3, 22, [("fill", (0, 120, 40), "radar station"), ("fill", grp, "RAF airfield"),
-                     ("fill", lf, "Luftwaffe base"), ("dash", grp, "RAF group 10-13")], size=9)
+    m.legend(3, 22, [("triangle", (0, 120, 40), "radar station"), ("fill", grp, "RAF airfield"),
+                     ("cross", lf, "Luftwaffe base"), ("dash", grp, "RAF group 10-13")], size=9)
     m.frame()
     m.save("eur/Picture17.bmp", 8)
 

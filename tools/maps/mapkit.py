@@ -325,6 +325,11 @@ class Map:
                 self.fdraw.polygon([(sx + swatch, cy), (sx + swatch - 4, cy - 3), (sx + swatch - 4, cy + 3)], fill=colour)
             elif kind == "dot":
                 self.fdraw.ellipse((sx + 2, cy - 3, sx + 8, cy + 3), fill=colour, outline=INK)
+            elif kind == "triangle":
+                self.fdraw.polygon([(sx + 4.5, cy - 4), (sx + 0.5, cy + 3), (sx + 8.5, cy + 3)], fill=colour)
+            elif kind == "cross":
+                self.fdraw.line((sx + 1, cy, sx + 8, cy), fill=colour, width=2)
+                self.fdraw.line((sx + 4.5, cy - 4, sx + 4.5, cy + 4), fill=colour, width=2)
             self.fdraw.text((sx + swatch + 4, yy + lh // 2), t, font=f, fill=INK, anchor="lm")
         return (x0, y0, x0 + w, y0 + h)
 
