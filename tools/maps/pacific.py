@@ -208,6 +208,10 @@ def japan_1945():
     manchukuo = "CN.HL,CN.JL,CN.LN"
     m.base(fills=[("CN", (220, 215, 190)), (JAPAN_EMPIRE, J_LAND), (manchukuo, (240, 200, 170)),
                   ("RU,MN", (225, 180, 180))], borders=True)
+    # Manchukuo also held eastern Inner Mongolia and Jehol, up to the Great Wall
+    m.fill_within([(115.0, 51.0), (135.0, 51.0), (135.0, 39.0), (119.75, 40.0), (118.0, 40.3),
+                   (116.3, 40.9), (116.0, 42.0), (117.0, 43.2), (118.5, 45.0), (119.6, 46.5),
+                   (115.0, 46.5)], (240, 200, 170), m.mask("CN.NM,CN.HE"))
     # the Soviet offensive of 9 August 1945
     m.arrow([(114.5, 47.5), (120.0, 45.5), (124.5, 43.2)], SOVIET, width=2.2)
     m.arrow([(131.5, 44.0), (128.5, 44.8), (126.9, 45.5)], SOVIET, width=2.0)
