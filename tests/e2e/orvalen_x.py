@@ -431,6 +431,16 @@ class Orvalen:
                if k in ("PATH", "LANG", "LC_ALL", "TZ", "ASAN_OPTIONS", "UBSAN_OPTIONS",
                         "LSAN_OPTIONS")}
         env.update(DISPLAY=DISPLAY, HOME=self.home, XDG_RUNTIME_DIR=self.runtime)
+        # Against the sanitizer build: leaks of system libraries are not the
+        # program's; LeakSanitizer cannot work under strace at all.
+        suppressions = "suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                      "lsan.supp")
+        lsan = env.get("LSAN_OPTIONS", "")
+        if "suppressions=" not in lsan:
+            env["LSAN_OPTIONS"] = (lsan + ":" if lsan else "") + suppressions
+        if wrapper:
+            asan = env.get("ASAN_OPTIONS", "")
+            env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
         env.update(extra_env or {})
         self.env = env
         self.stdout_path = os.path.join(self.folder, "stdout")
@@ -561,7 +571,15 @@ class Orvalen:
         wait_for(lambda: not self.popups(), timeout, what="the menus to close")
 
     def focus(self, window):
-        xdotool("windowfocus", "--sync", window.id)
+        """Gives window the input focus; False if it went away meanwhile."""
+        done = subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)],
+                              timeout=TIMEOUT, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE)
+        if done.returncode == 0:
+            return True
+        if any(w.id == window.id and w.viewable for w in self.windows()):
+            raise AssertionError("could not focus %r: %s" % (window, done.stderr.decode()))
+        return False
 
     def top(self):
         """The window that takes input now: the dialog if one is open."""

@@ -72,7 +72,13 @@ class Walk(unittest.TestCase):
             return self.act_on_dialog(dialogs[-1])
         windows = app.menu_windows()
         if not windows:
-            return "no window yet"
+            # Between the close and the open of a switch, or ending.
+            try:
+                wait_for(lambda: app.menu_windows() or app.dialogs() or not app.running(),
+                         what="a window or the end")
+            except AssertionError:
+                self.fail_walk("the program runs on with no window")
+            return "(waited for a window)"
         window = windows[0]
         popups = app.popups()
         choice = rng.random()
@@ -105,11 +111,11 @@ class Walk(unittest.TestCase):
             y = popup.y + int((row + 0.5) * popup.height / rows)
             click(x, y)
             return "click menu item %d of %r at %d,%d" % (row, popup, x, y)
-        if choice < 0.98:
+        if choice < 0.992:
             pressed = rng.choice(KEYS)
             self.keys(window, pressed, refocus=not popups)
             return "key " + pressed
-        if choice < 0.99:
+        if choice < 0.996:
             app.delete(window)
             return "close %r" % window
         self.keys(window, "alt+f", "x", refocus=not popups)
@@ -168,16 +174,25 @@ class Walk(unittest.TestCase):
                 self.log.append("(program ended during the action)")
             if self.app.running():
                 self.check_windows()
-        # End the last run politely.
+        # End the last run politely, unless its last step is ending it.
         if self.app.running():
             for dialog in self.app.dialogs():
                 self.app.focus(dialog)
                 key("Return")
             self.app.wait_no_dialog()
-            key("Escape", "Escape")
-            self.app.wait_no_popup()
-            self.app.delete(self.app.current())
+            if self.app.popups():
+                key("Escape", "Escape")
+                self.app.wait_no_popup()
+            try:
+                window = wait_for(lambda: (self.app.menu_windows() or [None])[0]
+                                  or not self.app.running(), what="a window or the end")
+            except AssertionError:
+                self.fail_walk("the program runs on with no window")
+            if self.app.running():
+                self.app.delete(window)
         self.check_end()
+        if os.environ.get("ORVALEN_WALK_LOG"):
+            print("\n".join(self.log))
         print("walk: %d runs, %d dialogs closed by Enter, %.0fs"
               % (self.runs, self.dialogs_closed, time.monotonic() - started))
 
