@@ -230,6 +230,46 @@ class XServer:
                                   pid[0] if pid else None))
         return windows
 
+    def watch(self):
+        """From now on, records the keyboard bell (XKB bell notices) and the
+        mapping of top-level windows, in the order the server sends them."""
+        lib = self.lib
+        opcode, event_base, error_base = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        major, minor = ctypes.c_int(1), ctypes.c_int(0)
+        lib.XkbQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.POINTER(ctypes.c_int)] * 5
+        if not lib.XkbQueryExtension(self.display, ctypes.byref(opcode), ctypes.byref(event_base),
+                                     ctypes.byref(error_base), ctypes.byref(major),
+                                     ctypes.byref(minor)):
+            raise RuntimeError("the X server has no XKB: the bell cannot be heard")
+        self.xkb_event = event_base.value
+        lib.XkbSelectEvents.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_ulong,
+                                        ctypes.c_ulong]
+        bell_mask = 1 << 8  # XkbBellNotifyMask
+        lib.XkbSelectEvents(self.display, 0x100, bell_mask, bell_mask)  # XkbUseCoreKbd
+        lib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        lib.XSelectInput(self.display, self.root, 1 << 19)  # SubstructureNotifyMask
+        lib.XSync(self.display, 0)
+        self.events()
+
+    def events(self):
+        """What happened since the last call: ("bell", None) and ("map", id)."""
+        lib = self.lib
+        lib.XPending.argtypes = [ctypes.c_void_p]
+        lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
+        lib.XSync(self.display, 0)
+        found = []
+        event = _XEvent()
+        while lib.XPending(self.display):
+            lib.XNextEvent(self.display, ctypes.byref(event))
+            raw = ctypes.string_at(ctypes.byref(event), ctypes.sizeof(event))
+            kind = int.from_bytes(raw[0:4], "little")
+            if kind == getattr(self, "xkb_event", -1):
+                if int.from_bytes(raw[40:44], "little") == 8:  # XkbBellNotify
+                    found.append(("bell", None))
+            elif kind == 19:  # MapNotify
+                found.append(("map", int.from_bytes(raw[40:48], "little")))
+        return found
+
     def focused(self):
         wid, revert = ctypes.c_ulong(), ctypes.c_int()
         self.lib.XGetInputFocus(self.display, ctypes.byref(wid), ctypes.byref(revert))

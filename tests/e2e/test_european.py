@@ -72,6 +72,26 @@ class European(OrvalenTest):
             self.assertSameImage(after.crop(region), shot.crop(region),
                                  "frmeur after the dedication, %r" % (box,))
 
+    def test_the_dedication_button_beeps_before_the_dialog(self):
+        x = self.app.x
+        x.watch()
+        # Every topic, Battle of the Atlantic last: once its button shows,
+        # the bells of the earlier clicks would have come.
+        for caption, row in TOPICS + [TOPICS[ATLANTIC]]:
+            self.press_topic(row)
+        wait_for(lambda: drawn(DEDICATION), 5, what="the dedication button to show")
+        self.assertNotIn(("bell", None), x.events(), "a topic button rang the bell")
+        click(*centre(DEDICATION))
+        dialog = self.app.wait_dialog(DIALOG_TITLE)
+        events = x.events()
+        self.assertEqual(events.count(("bell", None)), 1, events)
+        self.assertIn(("map", dialog.id), events)
+        self.assertLess(events.index(("bell", None)), events.index(("map", dialog.id)),
+                        "the dialog opened before the bell")
+        self.press("Return", window=dialog)
+        self.app.wait_no_dialog()
+        self.assertNotIn(("bell", None), x.events(), "closing the dialog rang the bell")
+
     def test_each_topic_shows_or_hides_the_button(self):
         # Every topic after Battle of the Atlantic, and Atlantic after each.
         for caption, row in TOPICS:
