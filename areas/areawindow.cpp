@@ -63,10 +63,8 @@ void AreaWindow::buildColumn()
         }
     }
     if (m_table.firstButtonLightGrey) {
-        QPushButton *first = findChild<QPushButton *>(QString::fromLatin1(m_table.buttons.front().name));
-        QPalette palette = first->palette();
-        palette.setColor(QPalette::Button, lightGrey);
-        first->setPalette(palette);
+        auto *first = findChild<PushButton *>(QString::fromLatin1(m_table.buttons.front().name));
+        first->setFace(lightGrey);
     }
 }
 

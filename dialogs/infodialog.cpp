@@ -7,6 +7,8 @@
 #include "../shell/windowsystem.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 namespace orvalen {
 
@@ -21,7 +23,6 @@ InfoDialog::InfoDialog(const DialogTable &table, QWidget *over)
     setObjectName(windowName(table.window));
     setWindowTitle(table.title);
     setWindowIcon(programIcon());
-    paintWhite(this);
     // Its own place on the screen, wherever the window beneath stands.
     setGeometry(pxRect(table.left, table.top, table.width, table.height));
 
@@ -35,6 +36,12 @@ InfoDialog::InfoDialog(const DialogTable &table, QWidget *over)
     ok->setFont(fontOf(table.okFont));
     connect(ok, &QPushButton::clicked, this, [this] { WindowSystem::instance().closeOwn(this); });
     ok->setFocus();
+}
+
+void InfoDialog::paintEvent(QPaintEvent *event)
+{
+    // Painted rather than set as a palette, which the OK button would inherit.
+    QPainter(this).fillRect(event->rect(), white);
 }
 
 void InfoDialog::showEvent(QShowEvent *event)

@@ -16,6 +16,7 @@ public:
     InfoDialog(const DialogTable &table, QWidget *over);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };

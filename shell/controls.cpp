@@ -5,8 +5,12 @@
 #include "look.h"
 #include "twips.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace orvalen {
 
@@ -61,8 +65,7 @@ ReadingPane::ReadingPane(QWidget *parent, int left, int top, int width, int heig
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFrameShape(QFrame::NoFrame);
     setFont(sansSerif(8.25, true));
-    paintGrey(this);
-    paintGrey(viewport());
+    paintBackground(viewport(), grey); // its scroll bar keeps the window system's colours
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(scrollBar == VerticalScrollBar ? Qt::ScrollBarAlwaysOn
@@ -79,6 +82,25 @@ void ReadingPane::showArticle(const QString &article)
     verticalScrollBar()->setValue(0);
 }
 
+void PushButton::paintEvent(QPaintEvent *event)
+{
+    if (!m_face.isValid()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    static QHash<QRgb, QPalette> palettes;
+    auto found = palettes.find(m_face.rgb());
+    if (found == palettes.end()) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Button, m_face);
+        found = palettes.insert(m_face.rgb(), palette);
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette = *found;
+    QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
+}
+
 void PushButton::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -89,7 +111,7 @@ void PushButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
+PushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
                         int top, int width, int height)
 {
     auto *button = new PushButton(caption, parent);

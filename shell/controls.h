@@ -73,11 +73,21 @@ class PushButton : public QPushButton
 public:
     using QPushButton::QPushButton;
 
+    // A face of its own colour instead of the window system's. It is drawn
+    // with one palette shared by every button of that colour, not set on the
+    // button, so that the style's cache of drawn buttons is reused.
+    void setFace(const QColor &colour) { m_face = colour; update(); }
+    QColor face() const { return m_face; } // invalid: the window system's
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QColor m_face;
 };
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
+PushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
                         int top, int width, int height);
 
 } // namespace orvalen

@@ -1,7 +1,8 @@
 #include "look.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
-#include <QWidget>
 
 namespace orvalen {
 
@@ -12,6 +13,11 @@ void paintBackground(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Base, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void Ground::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).fillRect(event->rect(), m_colour);
 }
 
 QIcon programIcon()

@@ -17,13 +17,12 @@ constexpr int clientWidth = 8460;
 } // namespace
 
 MenuWindow::MenuWindow(WindowKind kind, int clientHeightTwips)
-    : m_kind(kind), m_client(new QWidget(this))
+    : m_kind(kind), m_client(new Ground(grey, this))
 {
     setObjectName(windowName(kind));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Orvalen"));
     setWindowIcon(programIcon());
-    paintGrey(m_client); // the menu bar keeps the window system's colours
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
     buildMenuBar(this);

@@ -250,7 +250,8 @@ void AreasTest::initialState()
     QCOMPARE(window->windowTitle(), QStringLiteral("Orvalen"));
     QCOMPARE(window->client()->mapToGlobal(QPoint(0, 0)), QPoint(51, 42));
     QCOMPARE(window->client()->size(), pxSize(8460, 5985));
-    QCOMPARE(window->client()->palette().color(QPalette::Window), grey);
+    QCOMPARE(window->client()->grab().toImage().pixelColor(2, 2), grey);
+    QCOMPARE(window->reading()->grab().toImage().pixelColor(window->reading()->width() / 2, 120), grey);
 
     QCOMPARE(window->heading()->geometry(),
              pxRect(want.heading.x(), want.heading.y(), want.heading.width(), want.heading.height()));
@@ -280,7 +281,7 @@ void AreasTest::initialState()
         QVERIFY(button->isVisible());
         QVERIFY(!button->isDefault());
         const bool lightGrey = i == 0 && (want.window == WindowKind::frmpre || want.window == WindowKind::frmnat);
-        QCOMPARE(button->palette().color(QPalette::Button) == QColor(192, 192, 192), lightGrey);
+        QCOMPARE(static_cast<PushButton *>(button)->face() == QColor(192, 192, 192), lightGrey);
         // Every caption fits its button at the button font.
         QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) <= button->width() - 8,
                  qPrintable(button->text()));

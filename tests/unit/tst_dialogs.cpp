@@ -141,7 +141,7 @@ void DialogsTest::layout()
         QVERIFY(dialog->windowFlags() & Qt::WindowMinMaxButtonsHint);
         QVERIFY(!dialog->windowIcon().isNull());
         QCOMPARE(dialog->geometry(), pxRect(want.client.x(), want.client.y(), want.client.width(), want.client.height()));
-        QCOMPARE(dialog->palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(dialog->grab().toImage().pixelColor(1, 1), QColor(255, 255, 255));
         for (const ControlWant &control : want.controls) {
             QWidget *w = dialog->findChild<QWidget *>(QString::fromLatin1(control.name));
             QVERIFY2(w, control.name);

@@ -109,7 +109,7 @@ void ShellTest::mainWindowLayout()
     // The stored place is the client area's, below the menu bar.
     QCOMPARE(window->client()->mapToGlobal(QPoint(0, 0)), QPoint(51, 42));
     QCOMPARE(window->client()->size(), QSize(564, 339));
-    QCOMPARE(window->client()->palette().color(QPalette::Window), QColor(128, 128, 128));
+    QCOMPARE(window->client()->grab().toImage().pixelColor(2, 2), QColor(128, 128, 128));
 
     auto *heading = window->findChild<TextLabel *>(QStringLiteral("Label1"));
     QVERIFY(heading);
@@ -138,7 +138,7 @@ void ShellTest::mainWindowReadingPane()
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->font(), sansSerif(8.25, true));
-    QCOMPARE(text->palette().color(QPalette::Base), grey);
+    QCOMPARE(text->grab().toImage().pixelColor(text->width() - 3, 5), grey);
 
     // Tab moves between the picture pane and the reading pane; typing
     // changes nothing.
