@@ -252,7 +252,8 @@ class XServer:
         self.events()
 
     def events(self):
-        """What happened since the last call: ("bell", None) and ("map", id)."""
+        """What happened since the last call: ("bell", None), ("map", id) and
+        ("unmap", id)."""
         lib = self.lib
         lib.XPending.argtypes = [ctypes.c_void_p]
         lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
@@ -268,7 +269,14 @@ class XServer:
                     found.append(("bell", None))
             elif kind == 19:  # MapNotify
                 found.append(("map", int.from_bytes(raw[40:48], "little")))
+            elif kind == 18:  # UnmapNotify
+                found.append(("unmap", int.from_bytes(raw[40:48], "little")))
         return found
+
+    def name(self, wid):
+        """The title of a window; None once it is gone."""
+        name = self._property(wid, "_NET_WM_NAME", "text")
+        return name if name is not None else self._property(wid, "WM_NAME", "text")
 
     def focused(self):
         wid, revert = ctypes.c_ulong(), ctypes.c_int()

@@ -52,17 +52,22 @@ class Dialogs(OrvalenTest):
                     self.press("Return")
                     self.assertClosedOver(window, shot)
 
-    def test_space_and_the_close_box_close_it_too(self):
+    def test_other_ways_to_close(self):
+        """OK is the only control that takes the focus: after Tab it still
+        holds it. Space presses it; the close box closes the dialog only,
+        never the program."""
+        ways = [("space", ["space"]), ("Tab, Enter", ["Tab", "Return"]),
+                ("Shift+Tab, Tab, Space", ["shift+Tab", "Tab", "space"]), ("close box", None)]
         park_pointer()
         shot = self.client_shot()
         for item, title, *_ in DIALOGS:
-            for way in ("space", "close box"):
+            for way, keys in ways:
                 with self.subTest(dialog=title, way=way):
                     dialog = self.open_dialog(item, title)
-                    if way == "space":
-                        self.press("space")
-                    else:
+                    if keys is None:
                         self.app.delete(dialog)
+                    else:
+                        self.press(*keys)
                     self.assertClosedOver(self.main, shot)
 
     def test_window_beneath_takes_no_input(self):

@@ -29,13 +29,23 @@ class MainWindowPlace(OrvalenTest):
         self.assertLess(menu_height, 40, "menu bar too tall")
         self.assertEqual((x, y + menu_height, width), (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH))
 
-    def test_area_window_stands_at_the_same_place(self):
-        pacific = self.choose("pacific")
-        _, x, y, width, height, _ = xwininfo(pacific)
-        menu_height = height - AREA_HEIGHT
-        self.assertEqual((x, y + menu_height, width), (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH))
-        self.assertEqual(menu_height, self.main.height - MAIN_HEIGHT,
-                         "the menu bar is as high on every window")
+    def test_every_area_window_stands_at_the_same_place(self):
+        main_menu = self.main.height - MAIN_HEIGHT
+        for item, kind in [("prelude", "frmpre"), ("e1", "frmeur"), ("e2", "frmeura"),
+                           ("pacific", "frmpac"), ("aftermath", "frmaft"),
+                           ("nations", "frmnat"), ("pera", "frmpera"), ("perb", "frmperb")]:
+            with self.subTest(window=kind):
+                window = self.choose(item)
+                title, x, y, width, height, viewable = xwininfo(window)
+                self.assertEqual((title, viewable), ("Orvalen", True))
+                self.assertEqual((x, y + main_menu, width, height - main_menu),
+                                 (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, AREA_HEIGHT),
+                                 "client area not at 51,42 and 564x399 (menu bar as high "
+                                 "as on the main window)")
+                main = self.choose("begin", kind)
+                self.assertEqual(xwininfo(main)[1:5],
+                                 (CLIENT_LEFT, CLIENT_TOP - main_menu, CLIENT_WIDTH,
+                                  MAIN_HEIGHT + main_menu), "the main window came back elsewhere")
 
     def test_begin_on_the_main_window_changes_nothing(self):
         before = self.client_shot()

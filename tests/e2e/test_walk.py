@@ -28,6 +28,7 @@ class Walk(unittest.TestCase):
         self.app = None
         self.runs = 0
         self.dialogs_closed = 0
+        self.windows_mapped = 0
         self.addCleanup(self.stop)
 
     def stop(self):
@@ -42,7 +43,9 @@ class Walk(unittest.TestCase):
                      "\nprogram stderr:\n" + self.app.stderr() if self.app else ""))
 
     def start(self):
+        self.mapped = set()
         self.app = Orvalen()
+        self.app.x.watch()
         self.runs += 1
         self.app.current()
 
@@ -60,6 +63,18 @@ class Walk(unittest.TestCase):
         self.stop()
 
     def check_windows(self):
+        """Two menu windows must never stand mapped together, not even for
+        the moment of a switch: follows every map and unmap the X server
+        reports, in order."""
+        for kind, wid in self.app.x.events():
+            if kind == "map" and self.app.x.name(wid) == "Orvalen":
+                self.mapped.add(wid)
+                self.windows_mapped += 1
+                if len(self.mapped) > 1:
+                    self.fail_walk("two menu windows mapped at once: %s"
+                                   % ", ".join("0x%x" % w for w in sorted(self.mapped)))
+            elif kind == "unmap":
+                self.mapped.discard(wid)
         windows = self.app.menu_windows()
         if len(windows) > 1:
             self.fail_walk("two menu windows mapped at once: %r" % windows)
@@ -193,8 +208,9 @@ class Walk(unittest.TestCase):
         self.check_end()
         if os.environ.get("ORVALEN_WALK_LOG"):
             print("\n".join(self.log))
-        print("walk: %d runs, %d dialogs closed by Enter, %.0fs"
-              % (self.runs, self.dialogs_closed, time.monotonic() - started))
+        print("walk: %d runs, %d menu windows mapped, %d dialogs closed by Enter, %.0fs"
+              % (self.runs, self.windows_mapped, self.dialogs_closed,
+                 time.monotonic() - started))
 
 
 if __name__ == "__main__":
