@@ -370,7 +370,7 @@ def differing_box(a, b):
     return ImageChops.difference(a, b).getbbox()
 
 
-def settled(box, quiet=0.25, timeout=TIMEOUT):
+def settled(box, quiet=0.3, timeout=TIMEOUT):
     """A screenshot of box once it has stopped changing for quiet seconds."""
     deadline = time.monotonic() + timeout
     last = grab(box)
@@ -723,13 +723,39 @@ class OrvalenTest(unittest.TestCase):
             return None
         return self.app.wait_switch(before)
 
-    def client_shot(self, window=None, quiet=0.25):
+    def client_shot(self, window=None, quiet=0.3):
         window = window or self.app.current()
         return settled(client_box(window.height - self.menu_height(window)), quiet)
 
     @staticmethod
     def menu_height(window):
         return CLIENT_TOP - window.y
+
+    def window_box(self, window):
+        """The screen box of a menu window's client area."""
+        return client_box(window.height - self.menu_height(window))
+
+    def assertShows(self, box, expected, what, crop=None):
+        """Polls until box (or the part crop of it) shows expected."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            got = grab(box)
+            if crop:
+                got = got.crop(crop)
+            if same(got, expected) or time.monotonic() > deadline:
+                break
+            time.sleep(0.05)
+        self.assertSameImage(got, expected, what)
+
+    def assertChanges(self, box, before, what, crop=None):
+        """Polls until box (or the part crop of it) no longer shows before."""
+        def changed():
+            got = grab(box)
+            return not same(got.crop(crop) if crop else got, before)
+        try:
+            wait_for(changed, what=what)
+        except AssertionError:
+            self.fail("%s: nothing changed" % what)
 
     def assertSameImage(self, got, expected, what):
         box = differing_box(got, expected) if got.size == expected.size else "size"

@@ -3,8 +3,7 @@ and that the window beneath takes no input while one is open."""
 
 import unittest
 
-from orvalen_x import (AREA_HEIGHT, OrvalenTest, centre, click, client_box, column_button,
-                       grab, holds, key, park_pointer, px, screen_point)
+from orvalen_x import OrvalenTest, centre, click, column_button, holds, key, park_pointer, px
 
 # menu item, title, client Left, Top, width, height in twips (screen place)
 DIALOGS = [
@@ -33,7 +32,7 @@ class Dialogs(OrvalenTest):
         # Without a window manager nobody hands the focus back to the
         # window beneath; do what one would.
         self.app.focus(window)
-        self.assertSameImage(self.client_shot(window), shot, "the window beneath")
+        self.assertShows(self.window_box(window), shot, "the window beneath")
 
     def test_place_and_keys(self):
         for over_item, kind in OVER:

@@ -4,8 +4,8 @@ hide it again."""
 
 import unittest
 
-from orvalen_x import (AREA_HEIGHT, GREY, OrvalenTest, centre, click, client_box,
-                       column_button, grab, holds, park_pointer, px, screen_box, wait_for)
+from orvalen_x import (AREA_HEIGHT, GREY, OrvalenTest, centre, click, column_button, grab, holds,
+                       park_pointer, px, screen_box, wait_for)
 
 COLUMN = (6480, 1815, 720)
 DEDICATION = screen_box(2640, 3240, 1815, 375)
@@ -65,12 +65,11 @@ class European(OrvalenTest):
         self.app.focus(self.eur)
         # The click moved the focus from Battle of the Atlantic to the
         # dedication button: compare what lies above and below the buttons.
-        after = self.client_shot(self.eur)
         top = DEDICATION[1] - 42
         for box in [(0, 0, 420, top), (0, top + DEDICATION[3], 564, AREA_HEIGHT - top - DEDICATION[3])]:
             region = (box[0], box[1], box[0] + box[2], box[1] + box[3])
-            self.assertSameImage(after.crop(region), shot.crop(region),
-                                 "frmeur after the dedication, %r" % (box,))
+            self.assertShows(self.window_box(self.eur), shot.crop(region),
+                             "frmeur after the dedication, %r" % (box,), crop=region)
 
     def test_the_dedication_button_beeps_before_the_dialog(self):
         x = self.app.x

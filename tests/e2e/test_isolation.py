@@ -6,7 +6,7 @@ import os
 import re
 import unittest
 
-from orvalen_x import DISPLAY, OrvalenTest, key, menu_keys
+from orvalen_x import DISPLAY, OrvalenTest, menu_keys
 
 CALLS = ["open", "openat", "openat2", "creat", "socket", "connect", "mkdir", "mkdirat",
          "rename", "renameat", "renameat2", "unlink", "unlinkat"]

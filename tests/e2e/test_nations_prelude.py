@@ -3,9 +3,8 @@ the Prelude to War area, and the way back to the main window from both."""
 
 import unittest
 
-from orvalen_x import (AREA_HEIGHT, MAIN_HEIGHT, OrvalenTest, centre, click, client_box,
-                       column_button, grab, holds, key, park_pointer, px, same, settled, wait_for,
-                       screen_box)
+from orvalen_x import (AREA_HEIGHT, MAIN_HEIGHT, OrvalenTest, centre, click, column_button, holds,
+                       key, park_pointer, same, settled, wait_for, screen_box)
 
 NATION_COLUMN = (6720, 1215, 1200)
 NATIONS = ["France", "Germany", "Great Britain", "Italy", "Japan", "Soviet Union",
@@ -34,15 +33,17 @@ class Nations(OrvalenTest):
     def test_alt_n_opens_the_area_at_once(self):
         self.assertNotEqual(self.nations.id, self.main.id, "not a new X window")
         self.assertEqual(self.nations.height - self.menu_height(self.nations), AREA_HEIGHT)
-        self.assertFalse(same(settled(HEADINGS), self.main_heading), "the heading did not change")
+        self.assertChanges(HEADINGS, self.main_heading, "the heading")
 
     def test_each_nation_sets_its_own_heading(self):
-        seen = {"initial": self.heading()}
+        previous = self.heading()
+        seen = {"initial": previous}
         for index, name in enumerate(NATIONS):
             with self.subTest(nation=name):
                 click(*self.nation_button(index))
                 park_pointer()
-                shot = self.heading()
+                self.assertChanges(NATIONS_HEADING, previous, "the heading after " + name)
+                shot = previous = self.heading()
                 for other, earlier in seen.items():
                     self.assertFalse(same(shot, earlier), "%s shows the heading of %s"
                                      % (name, other))
@@ -51,13 +52,13 @@ class Nations(OrvalenTest):
     def test_focus_starts_on_france(self):
         initial = self.heading()
         self.press("space", window=self.nations)
+        self.assertChanges(NATIONS_HEADING, initial, "Space at the opening")
         by_key = self.heading()
-        self.assertFalse(same(by_key, initial), "Space at the opening pressed nothing")
         self.restart()
         nations = self.choose("nations")
         click(*self.nation_button(0))
         park_pointer()
-        self.assertSameImage(self.heading(), by_key, "the heading after France")
+        self.assertShows(NATIONS_HEADING, by_key, "the heading after France")
 
     def test_tab_passes_the_picture_between_soviet_union_and_united_states(self):
         click(*self.nation_button(5))  # Soviet Union takes the focus
@@ -66,13 +67,13 @@ class Nations(OrvalenTest):
         self.press("Tab", "space", window=self.nations)  # on the picture pane
         self.assertSameImage(self.heading(), soviet, "the heading after Tab, Space")
         self.press("Tab", "space", window=self.nations)  # on United States
+        self.assertChanges(NATIONS_HEADING, soviet, "the second Tab, Space")
         united_states = self.heading()
-        self.assertFalse(same(united_states, soviet), "the second Tab did not reach a button")
         self.restart()
         nations = self.choose("nations")
         click(*self.nation_button(6))
         park_pointer()
-        self.assertSameImage(self.heading(), united_states, "the heading after United States")
+        self.assertShows(NATIONS_HEADING, united_states, "the heading after United States")
 
     def test_return_to_main(self):
         click(*self.nation_button(2))
@@ -80,7 +81,7 @@ class Nations(OrvalenTest):
         main = self.app.wait_switch(self.nations)
         self.assertEqual(main.height - self.menu_height(main), MAIN_HEIGHT)
         park_pointer()
-        self.assertSameImage(self.client_shot(main), self.main_shot, "the main window")
+        self.assertShows(self.window_box(main), self.main_shot, "the main window")
 
     def test_alt_n_on_the_nations_window_does_nothing(self):
         park_pointer()
@@ -98,7 +99,7 @@ class Prelude(OrvalenTest):
         main_heading = settled(HEADINGS)
         prelude = self.choose("prelude")
         self.assertEqual(prelude.height - self.menu_height(prelude), AREA_HEIGHT)
-        self.assertFalse(same(settled(HEADINGS), main_heading), "the heading did not change")
+        self.assertChanges(HEADINGS, main_heading, "the heading")
         # World War I and 1918-1939, then back.
         for row in (0, 1):
             click(*centre(column_button(6720, 1215, 1200, row)))
@@ -106,7 +107,7 @@ class Prelude(OrvalenTest):
         main = self.app.wait_switch(prelude)
         self.assertEqual(main.height - self.menu_height(main), MAIN_HEIGHT)
         park_pointer()
-        self.assertSameImage(self.client_shot(main), main_shot, "the main window")
+        self.assertShows(self.window_box(main), main_shot, "the main window")
 
     def test_own_item_is_passed_over(self):
         """On the Prelude window the Orvalen menu opens on European Theater,

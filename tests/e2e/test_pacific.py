@@ -65,7 +65,7 @@ class PacificArea(OrvalenTest):
         main = self.app.wait_switch(self.pacific)
         self.assertEqual(main.height - self.menu_height(main), MAIN_HEIGHT)
         park_pointer()
-        self.assertSameImage(self.client_shot(main), self.main_shot, "the main window")
+        self.assertShows(self.window_box(main), self.main_shot, "the main window")
 
 
 if __name__ == "__main__":

@@ -28,8 +28,8 @@ class Personalities(OrvalenTest):
         before = self.client_shot(window).crop(CONTENT)
         click(*centre(column_button(*column, row)))
         park_pointer()
-        self.assertFalse(same(self.client_shot(window).crop(CONTENT), before),
-                         "person %d changed nothing" % (row + 1))
+        self.assertChanges(self.window_box(window), before, "person %d" % (row + 1),
+                           crop=CONTENT)
 
     def test_each_arrival_shows_the_initial_state(self):
         a_m = self.choose("pera")
@@ -54,7 +54,9 @@ class Personalities(OrvalenTest):
         for what, leave, expected in trips:
             with self.subTest(trip=what):
                 window = leave(window)
-                self.assertSameImage(self.arrival(window), expected, "arrival after " + what)
+                park_pointer()
+                self.app.focus(window)
+                self.assertShows(self.window_box(window), expected, "arrival after " + what)
 
     def test_every_person_changes_the_window(self):
         for item, column in (("pera", A_M), ("perb", N_Z)):

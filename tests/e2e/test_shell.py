@@ -5,8 +5,7 @@ import re
 import subprocess
 import unittest
 
-from orvalen_x import (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, MAIN_HEIGHT, AREA_HEIGHT,
-                       OrvalenTest, key, menu_keys)
+from orvalen_x import CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, MAIN_HEIGHT, AREA_HEIGHT, OrvalenTest
 
 
 def xwininfo(window):

@@ -7,8 +7,8 @@ import random
 import time
 import unittest
 
-from orvalen_x import (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, AREA_HEIGHT, Orvalen, centre,
-                       click, column_button, holds, key, screen_box, wait_for)
+from orvalen_x import (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, AREA_HEIGHT, Orvalen, centre, click,
+                       column_button, key, screen_box, wait_for)
 
 SEED = int(os.environ.get("ORVALEN_WALK_SEED") or random.SystemRandom().randrange(1 << 30))
 STEPS = int(os.environ.get("ORVALEN_WALK_STEPS") or 600)
