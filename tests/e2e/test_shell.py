@@ -5,7 +5,8 @@ import re
 import subprocess
 import unittest
 
-from orvalen_x import CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, MAIN_HEIGHT, AREA_HEIGHT, OrvalenTest
+from orvalen_x import (AREA_HEIGHT, CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, MAIN_HEIGHT,
+                       OrvalenTest, click, holds, key, move, wait_for)
 
 
 def xwininfo(window):
@@ -16,6 +17,11 @@ def xwininfo(window):
     title = re.search(r'xwininfo: Window id: \S+ "(.*)"', out).group(1)
     return (title, field("Absolute upper-left X"), field("Absolute upper-left Y"),
             field("Width"), field("Height"), "IsViewable" in out)
+
+
+def menu_row(popup, row, rows):
+    """The middle of a menu's row-th item of rows."""
+    return popup.x + popup.width // 2, popup.y + int((row + 0.5) * popup.height / rows)
 
 
 class MainWindowPlace(OrvalenTest):
@@ -45,6 +51,33 @@ class MainWindowPlace(OrvalenTest):
                 self.assertEqual(xwininfo(main)[1:5],
                                  (CLIENT_LEFT, CLIENT_TOP - main_menu, CLIENT_WIDTH,
                                   MAIN_HEIGHT + main_menu), "the main window came back elsewhere")
+
+    def test_own_item_is_disabled_on_every_area_window(self):
+        """A real click on the window's own menu item does nothing."""
+        # window, how to reach it, menu letter, its row in that menu, submenu row
+        cases = [("frmpre", "prelude", "o", 0, None), ("frmeur", "e1", "o", 1, 0),
+                 ("frmeura", "e2", "o", 1, 1), ("frmpac", "pacific", "o", 2, None),
+                 ("frmaft", "aftermath", "o", 3, None), ("frmpera", "pera", "p", 0, None),
+                 ("frmperb", "perb", "p", 1, None)]
+        for kind, item, letter, row, sub_row in cases:
+            with self.subTest(window=kind):
+                window = self.choose(item, "frmMain")
+                self.press("alt+" + letter, window=window)
+                menu = self.app.wait_popup()
+                rows = [(menu, row)]
+                if sub_row is not None:
+                    move(*menu_row(menu, row, 4))
+                    submenu = wait_for(lambda: [p for p in self.app.popups() if p.id != menu.id],
+                                       what="the European Theater submenu")[0]
+                    rows = [(submenu, sub_row)]
+                for popup, index in rows:
+                    count = 2 if popup is not menu or letter == "p" else 4
+                    click(*menu_row(popup, index, count))
+                self.assertTrue(holds(lambda: [w.id for w in self.app.menu_windows()]
+                                      == [window.id]), "the own item led elsewhere")
+                key("Escape", "Escape")
+                self.app.wait_no_popup()
+                self.choose("begin", kind)
 
     def test_begin_on_the_main_window_changes_nothing(self):
         before = self.client_shot()
