@@ -35,6 +35,9 @@ PARK = (1010, 760)
 
 DIALOG_TITLES = ("Orvalen Help", "Orvalen Notes", "About Orvalen", "HMCS Sackville")
 
+# What a sanitizer or a failed assertion writes.
+BAD_OUTPUT = ("ASSERT", "runtime error", "AddressSanitizer", "LeakSanitizer")
+
 TIMEOUT = float(os.environ.get("ORVALEN_E2E_TIMEOUT", "10"))
 
 
@@ -691,19 +694,57 @@ class OrvalenTest(unittest.TestCase):
         if outcome is not None:
             result = getattr(outcome, "result", None)
             errors = getattr(result, "errors", []) + getattr(result, "failures", [])
-            failed = any(test is self for test, _ in errors)
+            failed = any(test is self or getattr(test, "test_case", None) is self
+                         for test, _ in errors)
+        problem = None
         if failed:
             shot = save_failure_shot(self.id())
             if shot:
                 print("screenshot:", shot)
+        else:
+            problem = self.end_politely()
         self.app.stop()
         err = self.app.stderr()
-        if failed and err.strip():
+        if (failed or problem) and err.strip():
             print("program stderr:\n" + err)
         self.app.remove_files()
+        if problem:
+            self.fail(problem)
+
+    def end_politely(self):
+        """Closes whatever is open as a user would and checks how the program
+        ends: status 0, nothing on stderr that tells of a fault. None if all
+        is well, else what is wrong."""
+        app = self.app
+        try:
+            if app.running():
+                for dialog in app.dialogs():
+                    if app.focus(dialog):
+                        key("Return")
+                app.wait_no_dialog()
+                if app.popups():
+                    key("Escape", "Escape", "Escape")
+                    app.wait_no_popup()
+                app.delete(app.current())
+            status = app.wait_exit()
+        except AssertionError as error:
+            return "the program could not be closed at the end: %s" % error
+        if status != 0:
+            return "the program ended with status %d" % status
+        err = app.stderr()
+        for bad in BAD_OUTPUT:
+            if bad in err:
+                return "the program's stderr tells of a fault (%r)" % bad
+        if app.cores():
+            return "the program left a core"
+        return None
 
     def restart(self):
-        """Ends this run of the program and starts a fresh one."""
+        """Ends this run of the program as a user would and starts a fresh one."""
+        problem = self.end_politely()
+        if problem:
+            print("program stderr:\n" + self.app.stderr())
+            self.fail(problem)
         self.app.stop()
         self.app.remove_files()
         self.app = Orvalen(wrapper=self.wrapper)

@@ -7,8 +7,8 @@ import random
 import time
 import unittest
 
-from orvalen_x import (CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, AREA_HEIGHT, Orvalen, centre, click,
-                       column_button, key, screen_box, wait_for)
+from orvalen_x import (AREA_HEIGHT, BAD_OUTPUT, CLIENT_LEFT, CLIENT_TOP, CLIENT_WIDTH, Orvalen,
+                       centre, click, column_button, key, screen_box, wait_for)
 
 SEED = int(os.environ.get("ORVALEN_WALK_SEED") or random.SystemRandom().randrange(1 << 30))
 STEPS = int(os.environ.get("ORVALEN_WALK_STEPS") or 600)
@@ -18,7 +18,6 @@ COLUMNS = [(6480, 1815, 720, 9), (6480, 1815, 840, 10), (6720, 1215, 1200, 7)]
 DEDICATION = screen_box(2640, 3240, 1815, 375)
 KEYS = ["Tab", "shift+Tab", "space", "Return", "Escape", "Up", "Down", "Left", "Right",
         "alt+f", "alt+p", "alt+n", "alt+o", "alt+h"]
-BAD_OUTPUT = ("ASSERT", "runtime error", "AddressSanitizer", "LeakSanitizer")
 
 
 class Walk(unittest.TestCase):
