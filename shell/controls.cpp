@@ -115,8 +115,7 @@ PushButton *makeButton(QWidget *parent, const QString &name, const QString &capt
                         int top, int width, int height)
 {
     auto *button = new PushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(defaultFont());
+    button->setObjectName(name); // the application's font is the default font's stand-in
     button->setAutoDefault(false); // in a dialog too: no button there is a default one
     button->setGeometry(pxRect(left, top, width, height));
     return button;

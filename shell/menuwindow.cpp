@@ -27,7 +27,8 @@ MenuWindow::MenuWindow(WindowKind kind, int clientHeightTwips)
     setCentralWidget(m_client);
     buildMenuBar(this);
 
-    const int menuHeight = menuBar()->sizeHint().height();
+    // Every window's menu bar has the same items in the same font.
+    static const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(px(windowLeft), px(windowTop) - menuHeight, px(clientWidth),
                 px(clientHeightTwips) + menuHeight);
 }
