@@ -166,9 +166,6 @@ class XServer:
         lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                    ctypes.POINTER(_XEvent)]
         lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        lib.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong),
-                                       ctypes.POINTER(ctypes.c_int)]
         # A window may vanish between listing it and asking about it: such
         # errors are expected and must not end the test process.
         self._handler = _ERROR_HANDLER(lambda display, event: 0)
@@ -183,11 +180,6 @@ class XServer:
         if name not in self.atoms:
             self.atoms[name] = self.lib.XInternAtom(self.display, name.encode(), 0)
         return self.atoms[name]
-
-    def close(self):
-        if self.display:
-            self.lib.XCloseDisplay(self.display)
-            self.display = None
 
     def _property(self, wid, name, kind):
         actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
@@ -280,11 +272,6 @@ class XServer:
         """The title of a window; None once it is gone."""
         name = self._property(wid, "_NET_WM_NAME", "text")
         return name if name is not None else self._property(wid, "WM_NAME", "text")
-
-    def focused(self):
-        wid, revert = ctypes.c_ulong(), ctypes.c_int()
-        self.lib.XGetInputFocus(self.display, ctypes.byref(wid), ctypes.byref(revert))
-        return wid.value
 
     def delete_window(self, wid):
         """What a window manager sends when the user closes a window."""
@@ -389,16 +376,6 @@ def settled(box, quiet=0.3, timeout=TIMEOUT):
             raise AssertionError("the screen at %r never settled" % (box,))
 
 
-def wait_shot(box, expected, timeout=TIMEOUT):
-    """Polls until box shows expected; returns the last screenshot either way."""
-    deadline = time.monotonic() + timeout
-    while True:
-        now = grab(box)
-        if same(now, expected) or time.monotonic() > deadline:
-            return now
-        time.sleep(0.05)
-
-
 def save_failure_shot(name):
     """Keeps a screenshot of the whole screen for a failed test."""
     folder = os.environ.get("ORVALEN_E2E_SHOTS")
@@ -471,7 +448,7 @@ def _children():
 class Orvalen:
     """One run of the program, with a fresh empty HOME and runtime folder."""
 
-    def __init__(self, wrapper=(), extra_env=None):
+    def __init__(self, wrapper=()):
         self.folder = tempfile.mkdtemp(prefix="orvalen-run-")
         self.home = os.path.join(self.folder, "home")
         self.runtime = os.path.join(self.folder, "runtime")
@@ -492,7 +469,6 @@ class Orvalen:
         if wrapper:
             asan = env.get("ASAN_OPTIONS", "")
             env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
-        env.update(extra_env or {})
         self.env = env
         self.stdout_path = os.path.join(self.folder, "stdout")
         self.stderr_path = os.path.join(self.folder, "stderr")
