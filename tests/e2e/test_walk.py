@@ -158,6 +158,11 @@ class Walk(unittest.TestCase):
             app.focus(dialog)
             key(pressed)
             return "key %s on %r" % (pressed, dialog)
+        if choice < 0.8:
+            x = rng.randrange(dialog.x, dialog.x + dialog.width)
+            y = rng.randrange(dialog.y, dialog.y + dialog.height)
+            click(x, y)
+            return "click at %d,%d in %r" % (x, y, dialog)
         windows = app.menu_windows()
         if choice < 0.9 and windows:
             x = rng.randrange(CLIENT_LEFT, CLIENT_LEFT + CLIENT_WIDTH)
