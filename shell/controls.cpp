@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -41,11 +42,30 @@ TextLabel::TextLabel(QWidget *parent, const QString &name, int left, int top, in
 PicturePane::PicturePane(QWidget *parent, int left, int top) : QLabel(parent), TwipsPlaced(this)
 {
     setObjectName(QStringLiteral("Picture1"));
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(borderPixels);
+    setContentsMargins(borderPixels, borderPixels, borderPixels, borderPixels);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::StrongFocus);
     placeTwips(left, top);
+}
+
+// The sunken border: dark above and left, light below and right, two
+// pixels deep. Drawn as filled rectangles, which costs a fraction of the
+// frame's line drawing, paid on every new window.
+void PicturePane::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    const QColor dark = palette().color(QPalette::Dark);
+    const QColor light = palette().color(QPalette::Light);
+    const int w = width(), h = height(), b = borderPixels;
+    painter.fillRect(0, 0, w, b, dark);
+    painter.fillRect(0, 0, b, h, dark);
+    // Bottom and right overlap the dark edges in their corners, as a
+    // sunken panel's do.
+    for (int i = 0; i < b; ++i) {
+        painter.fillRect(i + 1, h - 1 - i, w - i - 1, 1, light);
+        painter.fillRect(w - 1 - i, i + 1, 1, h - i - 1, light);
+    }
 }
 
 void PicturePane::showPicture(const QString &file)

@@ -47,6 +47,9 @@ public:
 
     static constexpr int borderPixels = 2;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QString m_file;
 };
