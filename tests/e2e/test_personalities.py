@@ -19,7 +19,11 @@ class Personalities(OrvalenTest):
 
     def cross(self, window, column):
         click(*centre(column_button(*column, CROSS)))
-        return self.app.wait_switch(window)
+        arrived = self.app.wait_switch(window)
+        self.assertEqual((arrived.x, arrived.y, arrived.width, arrived.height),
+                         (window.x, window.y, window.width, window.height),
+                         "the other window opened elsewhere")
+        return arrived
 
     def person(self, window, column, row):
         # Left of the column: the focus frame moving between buttons does
