@@ -2,16 +2,16 @@
 
 #include "fonts.h"
 #include "look.h"
+#include "style.h"
 #include "windowsystem.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 namespace orvalen {
 
 void setUpApplication(QApplication &app)
 {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new Style);
     app.setFont(defaultFont());
     app.setWindowIcon(programIcon());
     app.setQuitOnLastWindowClosed(false);
