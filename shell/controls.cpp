@@ -55,7 +55,8 @@ void PicturePane::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    const QColor dark = palette().color(QPalette::Dark);
+    // Shadow rather than Dark: on the grey ground the dark edge must be darker still.
+    const QColor dark = palette().color(QPalette::Shadow);
     const QColor light = palette().color(QPalette::Light);
     const int w = width(), h = height(), b = borderPixels;
     painter.fillRect(0, 0, w, b, dark);
