@@ -16,8 +16,6 @@ struct Placement {
     int offset = 0;
     bool subtract = false;
     bool hasOffset = false;
-
-    constexpr int final() const { return !hasOffset ? base : subtract ? base - offset : base + offset; }
 };
 
 struct Base {

@@ -49,9 +49,11 @@ void AreaWindow::buildColumn()
 {
     int top = m_table.columnTop;
     for (const ColumnButton &entry : m_table.buttons) {
-        QPushButton *button = makeButton(client(), QString::fromLatin1(entry.name),
-                                         QString::fromLatin1(entry.caption), m_table.columnLeft,
-                                         top, m_table.columnWidth, buttonHeight);
+        PushButton *button = makeButton(client(), QString::fromLatin1(entry.name),
+                                        QString::fromLatin1(entry.caption), m_table.columnLeft,
+                                        top, m_table.columnWidth, buttonHeight);
+        if (m_table.firstButtonLightGrey && &entry == &m_table.buttons.front())
+            button->setFace(lightGrey);
         top += buttonPitch;
         if (entry.topic) {
             connect(button, &QPushButton::clicked, this,
@@ -61,10 +63,6 @@ void AreaWindow::buildColumn()
             connect(button, &QPushButton::clicked, this,
                     [this, paired] { WindowSystem::instance().switchWindow(this, paired); });
         }
-    }
-    if (m_table.firstButtonLightGrey) {
-        auto *first = findChild<PushButton *>(QString::fromLatin1(m_table.buttons.front().name));
-        first->setFace(lightGrey);
     }
 }
 

@@ -14,12 +14,9 @@ WindowSystem &WindowSystem::instance()
     return system;
 }
 
-WindowSystem::WindowSystem() { restoreDefaults(); }
-
-void WindowSystem::restoreDefaults()
+WindowSystem::WindowSystem()
+    : m_beeper([] { QApplication::beep(); }), m_programEnd([] { QCoreApplication::exit(0); })
 {
-    m_beeper = [] { QApplication::beep(); };
-    m_programEnd = [] { QCoreApplication::exit(0); };
 }
 
 void WindowSystem::setBeeper(Hook beeper) { m_beeper = std::move(beeper); }

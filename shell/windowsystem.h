@@ -49,7 +49,6 @@ public:
     using Hook = std::function<void()>;
     void setBeeper(Hook beeper);
     void setProgramEnd(Hook programEnd);
-    void restoreDefaults();
 
 private:
     WindowSystem();
